@@ -1,0 +1,25 @@
+#include "platform/device/NotificationService.h"
+
+bool NotificationService::open()
+{
+    m_open = connectToSystem();
+    QMetaObject::invokeMethod(this, &NotificationService::deliverReports, Qt::QueuedConnection);
+    return m_open;
+}
+
+void NotificationService::reportAction(const QString &identifier, const QString &actionData)
+{
+    const auto report = [this, identifier, actionData] {
+        m_reports.append({identifier, actionData});
+        deliverReports();
+    };
+    QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+}
+
+void NotificationService::deliverReports()
+{
+    if (!m_open)
+        return;
+    for (const auto &[identifier, actionData] : std::exchange(m_reports, {}))
+        emit actionReported(identifier, actionData);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+#include <QtQml/qqmlregistration.h>
+
+class QWindow;
+
+/// What the device says of itself, as far as Qt knows it.
+class SystemFacts : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    using QObject::QObject;
+
+    /// The system's name and release in capitals, such as "ANDROID 14" or "IOS 17.2".
+    virtual QString platformVersion() const;
+    virtual double screenDpi() const;
+    /// In physical pixels.
+    virtual QSize screenResolution() const;
+    /// The edges of the window that lie under a notch, the status bar or the home indicator.
+    virtual QMargins safeAreaMargins(const QWindow &window) const;
+};
