@@ -38,7 +38,7 @@ public:
     QByteArray photoByteArray() const { return m_photo; }
     void setPhotoByteArray(const QByteArray &png) { change(m_photo, png, &Zorvel::photoByteArrayChanged); }
     /// A null image leaves the photo as it is.
-    void setPhoto(const QImage &photo);
+    Q_INVOKABLE void setPhoto(const QImage &photo);
 
     QString name() const { return m_name; }
     void setName(const QString &name) { change(m_name, name, &Zorvel::nameChanged); }

@@ -12,7 +12,7 @@ template <class T>
 using SharedList = std::vector<std::shared_ptr<T>>;
 
 /// The list behind every list on screen. It shares the ownership of its items, and an item that
-/// leaves it stays alive until the rows that showed it have let go.
+/// leaves it stays alive until the watchers have been told.
 template <class T>
 class ObservableList : public ObjectList
 {

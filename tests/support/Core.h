@@ -19,7 +19,10 @@ struct Phone
     FakeClock clock;
     RecordingNotifications notifications;
     FakeSystem system;
+    RecordingOpener opener;
+    FakePictures pictures;
 
+    DeviceServices services() { return {system, opener, pictures, &notifications}; }
     QString filePath() const { return storage.filePath(DataContext::FILE_NAME); }
     RawFile file() const { return RawFile(filePath()); }
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/device/Clock.h"
-#include "platform/device/NotificationService.h"
-#include "platform/device/SystemFacts.h"
+#include "platform/device/Device.h"
 
 #include <QMap>
 
@@ -61,9 +60,49 @@ class FakeSystem : public SystemFacts
 public:
     QString version = "ANDROID 14";
     QMargins safeArea;
+    int keyboardHeight = 0;
 
     QString platformVersion() const override { return version; }
     double screenDpi() const override { return 326; }
     QSize screenResolution() const override { return {640, 960}; }
     QMargins safeAreaMargins(const QWindow &) const override { return safeArea; }
+    int keyboardOverlap(const QWindow &) const override { return keyboardHeight; }
+};
+
+class RecordingOpener : public AddressOpener
+{
+public:
+    QStringList opened;
+
+    void open(const QString &address) override { opened.append(address); }
+};
+
+/// Answers with `file`; without one it leaves the request to the app's own viewfinder and picker.
+class FakePictures : public PictureSource
+{
+public:
+    QString file;
+    bool cameraPermitted = true;
+
+    void takePhoto() override
+    {
+        if (!cameraPermitted)
+            emit permissionRefused();
+        else if (!deliver())
+            PictureSource::takePhoto();
+    }
+
+    void browseForPhoto() override
+    {
+        if (!deliver())
+            PictureSource::browseForPhoto();
+    }
+
+private:
+    bool deliver()
+    {
+        if (!file.isEmpty())
+            emit pictureChosen(QUrl::fromLocalFile(file));
+        return !file.isEmpty();
+    }
 };

@@ -8,7 +8,8 @@
 class PetType : public BaseType
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Entries come from the catalogue.")
     Q_PROPERTY(QUrl defaultIcon READ defaultIcon CONSTANT)
 
 public:

@@ -32,3 +32,9 @@ QMargins SystemFacts::safeAreaMargins([[maybe_unused]] const QWindow &window) co
     return {};
 #endif
 }
+
+int SystemFacts::keyboardOverlap(const QWindow &window) const
+{
+    const QRectF keyboard = QGuiApplication::inputMethod()->keyboardRectangle();
+    return keyboard.isEmpty() ? 0 : std::max(0, window.height() - qRound(keyboard.top()));
+}

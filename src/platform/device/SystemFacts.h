@@ -23,4 +23,6 @@ public:
     virtual QSize screenResolution() const;
     /// The edges of the window that lie under a notch, the status bar or the home indicator.
     virtual QMargins safeAreaMargins(const QWindow &window) const;
+    /// How much of the window's height the soft keyboard covers; 0 where the system resizes the window.
+    virtual int keyboardOverlap(const QWindow &window) const;
 };

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tobrelle
+
+// A button in the content: filled for the main action, outlined for the others.
+T.AbstractButton {
+    id: button
+
+    property bool filled: false
+    property bool destructive: false
+    readonly property color color: destructive ? Style.danger : Style.primary
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Style.buttonHeight
+    horizontalPadding: Style.gutter
+    opacity: enabled ? 1 : Style.disabledOpacity
+    hoverEnabled: false
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    background: Rectangle {
+        readonly property bool lit: button.down || button.visualFocus
+
+        radius: Style.radius
+        color: !button.filled ? (lit ? Style.paper : Style.surface)
+             : !lit ? button.color
+             : button.destructive ? Style.dangerPressed : Style.primaryPressed
+        border.color: button.filled ? color : Style.line
+    }
+
+    contentItem: TextLabel {
+        text: button.text
+        textStyle: Style.rowTitle
+        color: button.filled ? Style.surface : button.color
+        wrapMode: Text.NoWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Accessible.ignored: true
+    }
+}

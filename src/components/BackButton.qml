@@ -1,0 +1,7 @@
+import QtQuick
+import Tobrelle
+
+BarButton {
+    text: "Indietro"
+    iconName: "back"
+}

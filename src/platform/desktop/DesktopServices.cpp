@@ -1,0 +1,6 @@
+#include "platform/device/Device.h"
+
+std::unique_ptr<NotificationService> createNotificationService()
+{
+    return nullptr;
+}

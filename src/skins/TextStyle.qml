@@ -1,0 +1,8 @@
+import QtQuick
+
+// A named text style of the style sheet.
+QtObject {
+    property int size
+    property int weight: Font.Normal
+    property color color
+}

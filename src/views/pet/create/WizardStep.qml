@@ -1,0 +1,28 @@
+import QtQuick
+import Tobrelle
+
+// The frame of the three steps by which a pet is created.
+View {
+    id: view
+
+    property ZorvelPM model
+    property alias nextText: btnNext.text
+    property bool nextEnabled: model.selectedZorvel !== null
+
+    signal nextClicked
+
+    tabBarVisible: false
+
+    navigationContent: BackButton {
+        onClicked: view.navigator.pop()
+    }
+
+    actionContent: BarButton {
+        id: btnNext
+
+        text: "Avanti"
+        emphasised: true
+        enabled: view.nextEnabled
+        onClicked: view.nextClicked()
+    }
+}

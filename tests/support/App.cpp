@@ -1,0 +1,262 @@
+#include "support/App.h"
+
+#include <QQmlContext>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStyleHints>
+
+extern "C" const char *__lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+// Qt's software renderer does not free the textures of the last frame when its window goes away.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:QSGTexture::QSGTexture";
+}
+
+namespace {
+
+void collectVisible(QQuickItem *item, QList<QQuickItem *> &found)
+{
+    if (!item->isVisible())
+        return;
+    found.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectVisible(child, found);
+}
+
+QString textOf(const QQuickItem *item)
+{
+    const QVariant label = item->property("label");
+    return (label.isValid() ? label : item->property("text")).toString();
+}
+
+QStringList rowTitles(QList<QQuickItem *> items, bool onlySelected)
+{
+    items.removeIf([&](const QQuickItem *item) {
+        return !item->inherits("QQuickAbstractButton") || !item->property("rowStyle").isValid()
+               || (onlySelected && !item->property("selected").toBool());
+    });
+    std::ranges::stable_sort(items, {}, [](const QQuickItem *item) { return sceneRect(*item).top(); });
+    return textsOf(items, [](const QQuickItem &item) { return textOf(&item); });
+}
+
+void scrollTo(const QQuickItem &item)
+{
+    for (QQuickItem *parent = item.parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable") || !parent->property("interactive").toBool())
+            continue;
+        const QRectF place = item.mapRectToItem(parent, item.boundingRect());
+        const qreal shift = std::min(place.top(), std::max(place.bottom() - parent->height(), 0.0));
+        if (shift != 0)
+            parent->setProperty("contentY", parent->property("contentY").toReal() + shift);
+    }
+}
+
+} // namespace
+
+App::App(Phone &phone, QSize size) : m_phone(phone), m_size(size)
+{
+    if (QTest::currentTestFunction())
+        QTest::failOnWarning(QRegularExpression("^(?!This plugin does not support)"));
+    restart();
+}
+
+App &App::restart()
+{
+    m_tobrelle.emplace(m_phone.storage.path(), m_phone.services());
+    window().resize(m_size);
+    // The tests that are about the slide set it again.
+    navigator().setProperty("slideDuration", 0);
+    if (!QTest::qWaitFor([this] { return m_tobrelle->phase() != Tobrelle::Starting && window().isActive(); }))
+        qFatal("The app did not start");
+    return settle();
+}
+
+App &App::settle()
+{
+    // Twice, because a list that has learnt its height lays out its remaining rows a frame later.
+    for (int round = 0; round < 2; ++round) {
+        do {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } while (navigator().isBusy());
+        QSignalSpy frames(&window(), &QQuickWindow::afterAnimating);
+        window().update();
+        if (!QTest::qWaitFor([&] { return !frames.isEmpty(); }))
+            qFatal("The window is no longer drawn");
+    }
+    return *this;
+}
+
+QQuickItem *App::require(const QString &text)
+{
+    if (QTest::currentTestFailed())
+        return nullptr;
+    if (canTap(text))
+        return control(text);
+    const QString message =
+        QString("Cannot tap \"%1\" on %2, which shows: %3").arg(text, screen(), texts().join(" | "));
+    QTest::qFail(qUtf8Printable(message), __FILE__, __LINE__);
+    return nullptr;
+}
+
+App &App::tap(const QString &text)
+{
+    const QQuickItem *item = require(text);
+    return item ? tap(*item) : *this;
+}
+
+App &App::tap(const QQuickItem &item)
+{
+    scrollTo(item);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, sceneRect(item).center().toPoint());
+    return settle();
+}
+
+App &App::type(const QString &text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        if (character == U'\n')
+            QTest::keyClick(&window(), Qt::Key_Return);
+        else
+            QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                                {});
+    }
+    return settle();
+}
+
+App &App::fill(const QString &field, const QString &text)
+{
+    tap(field);
+    QTest::keySequence(&window(), QKeySequence::SelectAll);
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    return type(text);
+}
+
+App &App::back()
+{
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    return settle();
+}
+
+App &App::turn(const QString &wheel, const QString &entry)
+{
+    if (const QQuickItem *item = require(wheel)) {
+        const int notches =
+            item->property("value").toInt() - int(item->property("labels").toStringList().indexOf(entry));
+        const QPointF centre = sceneRect(*item).center();
+        QWheelEvent event(centre, window().mapToGlobal(centre), {},
+                          {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window(), &event);
+    }
+    return settle();
+}
+
+App &App::drag(const QQuickItem &item, QPoint distance, bool flick)
+{
+    constexpr int steps = 12;
+    constexpr int millisecondsPerStep = 10;
+    const QPoint from = sceneRect(item).center().toPoint();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(&window(), from + distance * step / steps, millisecondsPerStep);
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, from + distance, flick ? 1 : 300);
+
+    const auto isMoving = [](const QQuickItem *other) { return other->property("moving").toBool(); };
+    if (!QTest::qWaitFor([&] { return std::ranges::none_of(items(), isMoving); }, 20'000))
+        qFatal("A list never came to rest");
+    return settle();
+}
+
+QString App::screen() const
+{
+    const AbstractView *view = navigator().activeView();
+    return view ? view->destination().viewClass : QString();
+}
+
+QStringList App::texts() const
+{
+    QStringList found;
+    for (const QQuickItem *item : items()) {
+        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput")
+            || item->inherits("QQuickTextEdit"))
+            found.append(item->property("text").toString());
+    }
+    found.removeAll("");
+    return found;
+}
+
+QStringList App::rows() const
+{
+    return rowTitles(items(), false);
+}
+
+QStringList App::selectedRows() const
+{
+    return rowTitles(items(), true);
+}
+
+QString App::wheelEntry(const QString &wheel) const
+{
+    const QQuickItem *item = control(wheel);
+    const QQuickItem *list = item ? item->childItems().first() : nullptr;
+    return list ? textOf(list->property("currentItem").value<QQuickItem *>()) : QString();
+}
+
+bool App::canTap(const QString &text) const
+{
+    const QQuickItem *item = control(text);
+    return item && item->isEnabled();
+}
+
+QList<QQuickItem *> App::items() const
+{
+    QList<QQuickItem *> found;
+    QQuickItem *topmost = popup();
+    collectVisible(topmost ? topmost : window().contentItem(), found);
+    return found;
+}
+
+bool App::isControl(const QQuickItem *item)
+{
+    return item->inherits("QQuickAbstractButton") || item->property("label").isValid();
+}
+
+QQuickItem *App::control(const QString &text) const
+{
+    const auto all = items();
+    const auto found =
+        std::ranges::find_if(all, [&](QQuickItem *item) { return isControl(item) && textOf(item) == text; });
+    return found == all.end() ? nullptr : *found;
+}
+
+QQuickItem *App::popup() const
+{
+    QQuickItem *topmost = nullptr;
+    for (const QQuickItem *layer : window().contentItem()->childItems()) {
+        for (QQuickItem *item : layer->childItems()) {
+            if (item->inherits("QQuickPopupItem") && item->isVisible()
+                && (!topmost || item->z() >= topmost->z()))
+                topmost = item;
+        }
+    }
+    return topmost;
+}
+
+QQuickItem *App::named(const QString &objectName) const
+{
+    const auto all = items();
+    const auto found = std::ranges::find(all, objectName, &QObject::objectName);
+    return found == all.end() ? nullptr : *found;
+}
+
+std::shared_ptr<Zorvel> App::storedPet(const QString &name) const
+{
+    const SharedList<Zorvel> all = get<DataContext>().loadZorvels().value();
+    const auto found = std::ranges::find(all, name, &Zorvel::name);
+    return found == all.end() ? nullptr : *found;
+}
