@@ -86,6 +86,7 @@ void RemindersTest::eachSystemGetsItsOwnForm()
         QCOMPARE(sent.repeatInterval == 0, ios);
         QCOMPARE(sent.iconType == Notification::Icon::Information, !ios);
         QCOMPARE(sent.repeatAlertUntilAcknowledged == true, !ios);
+        QVERIFY(sent.toJson().contains(R"("fireDate":"2026-04-25T12:00:00")"));
     }
 }
 

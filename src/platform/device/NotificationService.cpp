@@ -1,5 +1,24 @@
 #include "platform/device/NotificationService.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QString Notification::toJson() const
+{
+    const QJsonObject fields{
+        {"fireDate", fireDate.toString("yyyy-MM-ddTHH:mm:ss")},
+        {"body", body},
+        {"actionData", actionData},
+        {"numberAnnotation", numberAnnotation},
+        {"playSound", playSound},
+        {"hasAction", hasAction},
+        {"informationIcon", iconType == Icon::Information},
+        {"repeatAlertUntilAcknowledged", repeatAlertUntilAcknowledged.value_or(false)},
+        {"tickerText", tickerText.value_or("")},
+    };
+    return QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact));
+}
+
 bool NotificationService::open()
 {
     m_open = connectToSystem();

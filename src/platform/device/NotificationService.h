@@ -25,6 +25,9 @@ struct Notification
     std::optional<Icon> iconType = {};
     std::optional<bool> repeatAlertUntilAcknowledged = {};
     std::optional<QString> tickerText = {};
+
+    /// The form in which Android keeps it while the app is not running.
+    QString toJson() const;
 };
 
 /// The device's local notifications and application badge.
