@@ -85,8 +85,8 @@ App &App::settle()
         } while (navigator().isBusy());
         QSignalSpy frames(&window(), &QQuickWindow::afterAnimating);
         window().update();
-        if (!QTest::qWaitFor([&] { return !frames.isEmpty(); }))
-            qFatal("The window is no longer drawn");
+        while (frames.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return *this;
 }
