@@ -38,6 +38,8 @@ Flickable {
     contentHeight: terms.height
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    // Only now that the width is known, or the whole text would be laid out for each width on the way.
+    Component.onCompleted: terms.text = "<style>.textBody { font-size:12px; color:#000000; }</style>" + txtLicense
 
     T.ScrollIndicator.vertical: ScrollMark {
         id: mark
@@ -56,7 +58,6 @@ Flickable {
         wrapMode: Text.Wrap
         color: "#000000"
         font.pixelSize: Style.hint.size
-        text: "<style>.textBody { font-size:12px; color:#000000; }</style>" + license.txtLicense
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

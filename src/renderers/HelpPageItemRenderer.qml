@@ -38,6 +38,7 @@ Rectangle {
         Image {
             id: bmp
 
+            asynchronous: true
             width: parent.width
             height: width * Style.helpPictureSize.height / Style.helpPictureSize.width
             sourceSize.width: width
