@@ -6,6 +6,8 @@ class InterventionsTest : public QObject
 
 private slots:
     void combinedListOpensEachKindInItsOwnForm();
+    void saveStoresBeforeItSaysSoAndOnlyOnce_data();
+    void saveStoresBeforeItSaysSoAndOnlyOnce();
     void saveAndAddGoesOnWithTheSameKind();
     void changesLiveThroughSubScreensUntilCancel_data();
     void changesLiveThroughSubScreensUntilCancel();
@@ -25,7 +27,6 @@ void InterventionsTest::combinedListOpensEachKindInItsOwnForm()
     app.tap("Pulci +  Zecche").tap("Salva").tap("Salva");
     QVERIFY(app.shows("L'appuntamento è stato salvato.\nAggiungere un nuovo appuntamento \n"
                       "per somministrazione antiparassitario?"));
-    // On the question, the back key is the plain answer.
     app.back();
     QCOMPARE(app.storedPet("Fido")->pesticides().at(0)->pesticideTypeKey(), "Pulci + Zecche");
 
@@ -33,6 +34,34 @@ void InterventionsTest::combinedListOpensEachKindInItsOwnForm()
     QVERIFY(app.texts().filter("Per registrare").isEmpty());
     app.tap("Note").fill("Testo delle note", "").tap("Salva").tap("Salva").tap("No, ho finito");
     QCOMPARE(app.rows().at(1), "N.D.");
+}
+
+void InterventionsTest::saveStoresBeforeItSaysSoAndOnlyOnce_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("screen");
+
+    QTest::newRow("add another") << "Sì, aggiungi"
+                                 << "EditView";
+    QTest::newRow("done") << "No, ho finito"
+                          << "InterventionListView";
+    QTest::newRow("back key") << ""
+                              << "InterventionListView";
+}
+
+void InterventionsTest::saveStoresBeforeItSaysSoAndOnlyOnce()
+{
+    QFETCH(QString, answer);
+
+    HouseholdApp app;
+    app.tap("Nuvola").tap("Vaccinazioni").tap("Aggiungi").tap("Salva");
+    QCOMPARE(app.storedPet("Nuvola")->vaccinations().count(), 1);
+
+    app.file().refuse("update on table_vaccines");
+    answer.isEmpty() ? app.back() : app.tap(answer);
+    QVERIFY(!app.popup());
+    QTEST(app.screen(), "screen");
+    QCOMPARE(app.storedPet("Nuvola")->vaccinations().count(), 1);
 }
 
 void InterventionsTest::saveAndAddGoesOnWithTheSameKind()
@@ -129,16 +158,9 @@ void InterventionsTest::refusalsAreShownAndLeaveTheListTrue()
     const RawFile otherProgram = app.file();
     otherProgram.run("begin immediate");
 
-    app.tap("Fido").tap("Vaccinazioni").tap("Aggiungi").tap("Salva").tap("No, ho finito");
-    QVERIFY(app.shows(NOT_SAVED));
-    app.tap("OK")
-        .tap("Rabbia")
-        .tap("Tipo")
-        .tap("KC")
-        .tap("Salva")
-        .tap("Salva")
-        .tap("No, ho finito")
-        .tap("OK");
+    QVERIFY(app.tap("Fido").tap("Vaccinazioni").tap("Aggiungi").tap("Salva").shows(NOT_SAVED));
+    QVERIFY(!app.tap("OK").popup());
+    app.tap("Rabbia").tap("Tipo").tap("KC").tap("Salva").tap("Salva").tap("OK");
     QVERIFY(app.tap("Modifica").tap("Elimina CEP").tap("Delete").shows(NOT_SAVED));
     QCOMPARE(app.tap("OK").rows(), QStringList({"Rabbia", "CEP"}));
 }

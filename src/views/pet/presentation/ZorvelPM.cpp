@@ -99,7 +99,7 @@ void ZorvelPM::createNewTreatment()
 }
 
 template <class T>
-void ZorvelPM::saveIntervention(T &intervention, ObservableList<T> &(Zorvel::*list)())
+bool ZorvelPM::saveIntervention(T &intervention, ObservableList<T> &(Zorvel::*list)())
 {
     const bool isNew = !intervention.isStored();
     const bool stored = m_dataContext->saveIntervention(&intervention).has_value();
@@ -110,22 +110,25 @@ void ZorvelPM::saveIntervention(T &intervention, ObservableList<T> &(Zorvel::*li
     // Left in the pet's list, the refused values would look saved and slip into the pet's next store.
     if (!isNew && !stored)
         reloadSelectedZorvel();
+    return stored;
 }
 
-void ZorvelPM::saveSelectedZorvel()
+bool ZorvelPM::saveSelectedZorvel()
 {
+    bool stored = false;
     if (Vaccine *vaccine = selectedVaccine())
-        saveIntervention(*vaccine, &Zorvel::vaccinations);
+        stored = saveIntervention(*vaccine, &Zorvel::vaccinations);
     else if (Pesticide *pesticide = selectedPesticide())
-        saveIntervention(*pesticide, &Zorvel::pesticides);
+        stored = saveIntervention(*pesticide, &Zorvel::pesticides);
     else if (Treatment *treatment = selectedTreatment())
-        saveIntervention(*treatment, &Zorvel::treatments);
+        stored = saveIntervention(*treatment, &Zorvel::treatments);
     else if (m_selectedZorvel)
-        savePet();
+        stored = savePet();
     clearInterventions();
+    return stored;
 }
 
-void ZorvelPM::savePet()
+bool ZorvelPM::savePet()
 {
     // The veterinarian is stored along with the pet, whose copy may be older than the file's.
     bool upToDate = true;
@@ -136,11 +139,11 @@ void ZorvelPM::savePet()
             m_selectedZorvel->setVeterinary(current->get());
     }
 
-    if (upToDate)
-        m_dataContext->saveZorvel(*m_selectedZorvel);
-    else
+    if (!upToDate)
         m_dataContext->refuseWrite();
+    const bool stored = upToDate && m_dataContext->saveZorvel(*m_selectedZorvel);
     reloadSelectedZorvel();
+    return stored;
 }
 
 void ZorvelPM::cancel()

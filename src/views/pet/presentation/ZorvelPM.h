@@ -55,7 +55,8 @@ public:
     void createNewTreatment();
 
     /// Stores one thing: the selected intervention if there is one, else the selected pet.
-    Q_INVOKABLE void saveSelectedZorvel();
+    /// True when it is in the file.
+    Q_INVOKABLE bool saveSelectedZorvel();
     /// Drops every unsaved change, by reading the selected pet anew.
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void deleteSelected();
@@ -95,8 +96,8 @@ private:
     template <class T>
     void createNew(const SharedList<typename T::Type> &types);
     template <class T>
-    void saveIntervention(T &intervention, ObservableList<T> &(Zorvel::*list)());
-    void savePet();
+    bool saveIntervention(T &intervention, ObservableList<T> &(Zorvel::*list)());
+    bool savePet();
     void reloadSelectedZorvel();
 
     AppData *m_appData = nullptr;

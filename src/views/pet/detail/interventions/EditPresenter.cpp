@@ -116,34 +116,22 @@ void EditPresenter::removeDate()
     closeDate();
 }
 
-void EditPresenter::saveAndAdd()
+void EditPresenter::save()
 {
-    store();
-    model().createNewIntervention(context().editedKind());
-    initData();
+    if (model().saveSelectedZorvel())
+        emit saved();
+    else
+        navigator().pop();
 }
 
-void EditPresenter::saveAndClose()
+void EditPresenter::addAnother()
 {
-    m_actionSave = true;
-    navigator().pop();
+    model().createNewIntervention(context().editedKind());
+    initData();
 }
 
 void EditPresenter::cancel()
 {
     model().cancel();
     navigator().pop();
-}
-
-void EditPresenter::leave()
-{
-    if (m_actionSave)
-        store();
-}
-
-void EditPresenter::store()
-{
-    // Without an intervention the model would store the pet instead.
-    if (medicalApplication())
-        model().saveSelectedZorvel();
 }

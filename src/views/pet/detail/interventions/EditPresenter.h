@@ -41,23 +41,22 @@ public:
     Q_INVOKABLE void confirmDate();
     Q_INVOKABLE void removeDate();
 
-    Q_INVOKABLE void saveAndAdd();
-    /// The store takes place in leave().
-    Q_INVOKABLE void saveAndClose();
+    /// Stores the intervention and goes on showing it; after a refusal the screen leaves.
+    Q_INVOKABLE void save();
+    /// Goes on with a new intervention of the same kind.
+    Q_INVOKABLE void addAnother();
     Q_INVOKABLE void cancel();
-    Q_INVOKABLE void leave();
 
 signals:
+    void saved();
     void datesChanged();
     void selectedDateKeyChanged();
 
 private:
     void initData() override;
     void closeDate() { change(m_selectedDateKey, {}, &EditPresenter::selectedDateKeyChanged); }
-    void store();
 
     const DateFormatter m_dateFormatter{"dd/MM/yyyy HH:mm"};
     QString m_selectedDateKey;
     Moment m_spinnerValue;
-    bool m_actionSave = false;
 };

@@ -35,18 +35,22 @@ EditorView {
     }
 
     title: editor.context.titleEditView
-    presenter: EditPresenter { id: editor }
+    presenter: EditPresenter {
+        id: editor
+
+        onSaved: addNewAppointmentPopup.open()
+    }
     state: editor.selectedDateKey ? "dateSelector" : "normal"
     states: [
         State { name: "normal" },
         State { name: "dateSelector" }
     ]
 
+    // Without an intervention the model would store the pet instead.
     saveEnabled: editor.medicalApplication !== null
-    onSaveClicked: addNewAppointmentPopup.open()
+    onSaveClicked: editor.save()
     onCancelClicked: editor.cancel()
     onBackKeyPressed: editor.cancel()
-    onRemoved: editor.leave()
 
     Scroller {
         id: scroller
@@ -154,14 +158,14 @@ EditorView {
     Question {
         id: addNewAppointmentPopup
 
-        function saveAndClose() {
+        function finish() {
             close()
-            editor.saveAndClose()
+            view.navigator.pop()
         }
 
         title: "Salvataggio"
         message: editor.msgLabelNewAppointmentPopup
-        onBackKeyPressed: saveAndClose()
+        onBackKeyPressed: finish()
 
         ActionButton {
             id: btnSaveAndAddAppointment
@@ -170,7 +174,7 @@ EditorView {
             text: "Sì, aggiungi"
             onClicked: {
                 addNewAppointmentPopup.close()
-                editor.saveAndAdd()
+                editor.addAnother()
             }
         }
 
@@ -180,7 +184,7 @@ EditorView {
             width: addNewAppointmentPopup.buttonWidth
             text: "No, ho finito"
             filled: true
-            onClicked: addNewAppointmentPopup.saveAndClose()
+            onClicked: addNewAppointmentPopup.finish()
         }
     }
 }
