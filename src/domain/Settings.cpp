@@ -27,11 +27,22 @@ Settings::Settings(SharedList<Setting> rows) : m_settingsList(std::move(rows))
     for (const char *key : ALARM_KEYS)
         m_alarms.append(std::get<std::shared_ptr<Alarm>>(row(key).value()));
 
-    connect(&m_alarms, &ObjectList::dataChanged, this, [this](const QModelIndex &replaced) {
-        Setting &setting = row(ALARM_KEYS.at(replaced.row()));
-        setting.setValue(share(m_alarms.at(replaced.row())));
-        emit alarmReplaced(&setting);
-    });
+    connect(&m_alarms, &ObjectList::dataChanged, this,
+            [this](const QModelIndex &replaced) { takeOverAlarm(replaced.row()); });
+}
+
+void Settings::takeOverAlarm(int position)
+{
+    Setting &setting = row(ALARM_KEYS.at(position));
+    const auto before = std::get<std::shared_ptr<Alarm>>(setting.value());
+    if (m_alarms.at(position) == before.get())
+        return;
+
+    setting.setValue(share(m_alarms.at(position)));
+    if (m_store && !m_store(setting)) {
+        setting.setValue(before);
+        m_alarms.replace(position, before);
+    }
 }
 
 void Settings::ensure(const QString &key, const Setting::Value &defaultValue)

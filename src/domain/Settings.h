@@ -26,6 +26,8 @@ public:
 
     /// The three default reminders.
     ObservableList<Alarm> *alarms() { return &m_alarms; }
+    /// `store` gets the row of each reminder that is replaced. If it fails, the old reminder is put back.
+    void storeAlarmsWith(std::function<bool(Setting &)> store) { m_store = std::move(store); }
 
     double dbSchemaVersion() const { return std::get<double>(row(DB_SCHEMA_VERSION).value()); }
     void setDbSchemaVersion(double version) { row(DB_SCHEMA_VERSION).setValue(version); }
@@ -39,14 +41,14 @@ public:
 signals:
     /// The value of any of the six rows changed.
     void changed();
-    /// An entry of alarms() was replaced, and with it the value of this row.
-    void alarmReplaced(Setting *row);
 
 private:
     Setting &row(const QString &key) const { return *m_rowsByKey.value(key); }
     void ensure(const QString &key, const Setting::Value &defaultValue);
+    void takeOverAlarm(int position);
 
     SharedList<Setting> m_settingsList;
     QHash<QString, Setting *> m_rowsByKey;
     ObservableList<Alarm> m_alarms{this};
+    std::function<bool(Setting &)> m_store;
 };

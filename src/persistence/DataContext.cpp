@@ -48,8 +48,7 @@ bool DataContext::init()
     m_settings->setInitialized(true);
     saveSettings(*m_settings);
 
-    connect(m_settings.get(), &Settings::alarmReplaced, this,
-            [this](Setting *row) { announced(saveSetting(*row)); });
+    m_settings->storeAlarmsWith([this](Setting &row) { return announced(saveSetting(row)).has_value(); });
     return true;
 }
 

@@ -12,7 +12,7 @@ private slots:
     void cleanup();
 
     void firstStartIsTheOneAfterAnInstallOrAnUpdate();
-    void savedDefaultReminderIsCopiedAndKept();
+    void onlyASavedDefaultReminderIsCopiedAndKept();
     void newInterventionJoinsItsPetOnlyWhenSaved();
     void cancelDropsEveryUnsavedChange();
     void selectedInterventionOutlivesItsPetsSelection();
@@ -60,7 +60,7 @@ void ModelsTest::firstStartIsTheOneAfterAnInstallOrAnUpdate()
     }
 }
 
-void ModelsTest::savedDefaultReminderIsCopiedAndKept()
+void ModelsTest::onlyASavedDefaultReminderIsCopiedAndKept()
 {
     SettingsPM &settings = core->get<SettingsPM>();
     settings.editAlarm(settings.settings()->alarms()->at(0));
@@ -72,12 +72,24 @@ void ModelsTest::savedDefaultReminderIsCopiedAndKept()
     settings.saveAlarm();
     QVERIFY(!settings.tmpAlarm() && !settings.selectedAlarm());
 
+    phone->file().refuse("update on table_settings");
+    settings.editAlarm(settings.settings()->alarms()->at(0));
+    settings.tmpAlarm()->setEnabled(false);
+    settings.saveAlarm();
+    phone->file().stopRefusing();
+
+    const auto summary = [](const Alarm &alarm) {
+        return QString("%1 %2 %3 %4")
+            .arg(alarm.numberReminder())
+            .arg(alarm.days())
+            .arg(alarm.hourLabel())
+            .arg(alarm.enabled());
+    };
     for (int run = 0; run < 2; ++run, restart()) {
         core->addPet("Fido");
         pets().createNewPesticide();
         const auto &reminders = pets().selectedPesticide()->reminders();
-        QCOMPARE(textsOf(reminders, [](const Alarm &alarm) { return QString::number(alarm.days()); }),
-                 QStringList({"14", "21", "1"}));
+        QCOMPARE(textsOf(reminders, summary), QStringList({"1 14 12:00 1", "2 21 12:00 1", "3 1 12:00 1"}));
         QVERIFY(reminders[0]->alarmUid() != core->data().settings()->alarms()->at(0)->alarmUid());
     }
 }
@@ -139,6 +151,14 @@ void ModelsTest::savingAPetKeepsItsVeterinaryAsItIsNow()
     vets().saveVeterinary();
     pets().saveSelectedZorvel();
     QCOMPARE(core->storedPet("Fido")->veterinary()->fullName(), "Anna Bianchi");
+
+    // A veterinarian that cannot be read is not a deleted one.
+    phone->file().run("alter table table_veterinary_times rename to away");
+    const auto fido = share(pets().selectedZorvel());
+    pets().saveSelectedZorvel();
+    QCOMPARE(phone->file().value("select veterinary_id from table_zorvels"), "1");
+    phone->file().run("alter table away rename to table_veterinary_times");
+    pets().editZorvel(fido.get());
 
     vets().deleteSelectedVeterinary();
     pets().saveSelectedZorvel();

@@ -163,8 +163,10 @@ void VeterinariesTest::refusalsAreShownAndLeaveTheListsTrue()
     const RawFile otherProgram = app.file();
     otherProgram.run("begin immediate");
 
-    QVERIFY(app.tap("Veterinari").tap("Dr. Anna Neri").tap("Contatti").tap("Salva").shows(NOT_SAVED));
-    app.tap("OK").tap("Orari").tap("Modifica").tap("Elimina " + saturday).tap("Delete").tap("OK");
+    app.tap("Veterinari").tap("Dr. Anna Neri").tap("Contatti").fill("Telefono", "112");
+    QVERIFY(app.tap("Salva").shows(NOT_SAVED));
+    QVERIFY(app.tap("OK").shows("051 000 0000\nanna@ambulatorio.example"));
+    app.tap("Orari").tap("Modifica").tap("Elimina " + saturday).tap("Delete").tap("OK");
     QVERIFY(app.rows().contains(saturday));
     app.back().tap("Altre azioni").tap("Elimina veterinario").tap("OK");
     QVERIFY(app.rows().contains("Dr. Anna Neri"));

@@ -31,8 +31,9 @@ void VeterinaryPM::createNewVeterinary()
 
 void VeterinaryPM::saveVeterinary()
 {
-    if (m_selectedVeterinary)
-        m_dataContext->saveVeterinary(*m_selectedVeterinary);
+    // Left in the selection, refused values would look saved and slip into the next store.
+    if (m_selectedVeterinary && !m_dataContext->saveVeterinary(*m_selectedVeterinary))
+        cancelEditVeterinary();
 }
 
 void VeterinaryPM::deleteSelectedVeterinary()
