@@ -26,8 +26,8 @@ void VeterinariesTest::fromANewVeterinaryToItsDeletion()
     app.tap("Dr. Ugo D'Orsi");
     QVERIFY(!app.canTap("Chiama") && !app.canTap("SMS") && !app.canTap("E-mail"));
 
-    app.tap("Contatti").fill("Telefono", "+39 06 12#3").fill("E-mail", "ugo@vet.example").tap("Salva");
-    app.tap("Chiama").tap("SMS").tap("E-mail");
+    app.tap("Contatti").fill("Telefono", "+39 06 12#3").fill("E-mail", "ugo@vet.example");
+    app.fill("Sito web", "vet.example").tap("Salva").tap("Chiama").tap("SMS").tap("E-mail");
     QCOMPARE(app.opener.opened,
              QStringList({"tel:+39 06 12#3", "sms:+39 06 12#3", "mailto:ugo@vet.example"}));
 
@@ -46,7 +46,8 @@ void VeterinariesTest::fromANewVeterinaryToItsDeletion()
 
     app.restart().tap("Micia").tap("Scegli il veterinario").tap("Dr. Ugo D'Orsi").tap("Salva");
     app.tap("Scheda del veterinario");
-    for (const char *text : {"Via Po 1\nRoma\n00198", "Sempre", "Tutti i giorni feriali 09:00 - 13:00"})
+    for (const char *text : {"+39 06 12#3\nugo@vet.example\nvet.example", "Via Po 1\nRoma\n00198", "Sempre",
+                             "Tutti i giorni feriali 09:00 - 13:00"})
         QVERIFY2(app.shows(text), text);
     QVERIFY(!app.canTap("Altre azioni"));
 
@@ -85,7 +86,8 @@ void VeterinariesTest::waysOutOfAnEditor()
     const auto shown = [&] { return !app.texts().filter("typed").isEmpty(); };
     app.tap("Veterinari").tap("Dr. Anna Neri").tap(editor).fill(field, "typed").tap("Annulla");
     QVERIFY(!shown());
-    app.tap(editor).fill(field, "typed").back();
+    QVERIFY(app.tap(editor).shows("Dr. Anna Neri"));
+    app.fill(field, "typed").back();
     QTEST(shown(), "keptByBackKey");
     QVERIFY(!app.file().value("select * from table_veterinaries").contains("typed"));
 }

@@ -8,7 +8,8 @@ EditorView {
     default property alias fields: scroller.content
     property VeterinaryPM model
     readonly property Veterinary veterinary: model.selectedVeterinary
-    readonly property real contentHeight: scroller.height
+    // The room that is left for the fields.
+    readonly property real contentHeight: scroller.height - caption.height - scroller.spacing
     // Save and Cancel act once the screen has left, and then any way out but Save counts as Cancel.
     // Otherwise they act at the tap, and the back key neither stores nor undoes.
     property bool actsOnLeaving: false
@@ -34,9 +35,15 @@ EditorView {
     Scroller {
         id: scroller
 
-        anchors.topMargin: Style.tiny
         visible: !notice.active
         spacing: Style.small
+
+        // The other tab can change the selection while this editor waits on its stack.
+        Caption {
+            id: caption
+
+            text: view.veterinary?.fullNameWithTitle ?? ""
+        }
     }
 
     NoVeterinarySelected {
