@@ -165,13 +165,13 @@ void DomainTest::sortedListKeepsItsOrder()
 void DomainTest::cloneIsAGraphOfItsOwn()
 {
     auto pet = std::make_shared<Zorvel>(QImage(), "Fido");
-    auto alarm = std::make_shared<Alarm>(1, 14);
+    auto alarm = std::make_shared<Alarm>(1, 14, at("2000-01-01 07:45"), true);
     alarm->setId(5);
     pet->setVaccinations({std::make_shared<Vaccine>(nullptr, Moment(), Moment(), SharedList<Alarm>{alarm})});
 
     const auto copy = alarm->clone();
     QCOMPARE(copy->id(), 5);
-    QCOMPARE(copy->alarmUid(), alarm->alarmUid());
+    QCOMPARE(copy->toJson(), alarm->toJson());
     QVERIFY(Alarm().alarmUid() != Alarm().alarmUid());
 
     // Back references own nothing: the original goes away whole, and the copy is none the worse.

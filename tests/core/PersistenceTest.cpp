@@ -127,6 +127,9 @@ void PersistenceTest::everyValueComesBackAsItWasStored()
     pet->setPesticides(
         {std::make_shared<Pesticide>(std::make_shared<PesticideType>("id", "Acari", "", "gruppo").get(),
                                      Moment(), skippedInRome, SharedList<Alarm>{alarm})});
+    pet->setTreatments(
+        {std::make_shared<Treatment>(std::make_shared<TreatmentType>("null", "Altro", "").get())});
+    pet->setVaccinations({newVaccine()});
     qputenv("TZ", "Europe/Rome");
     QVERIFY(store->store(*pet));
 
@@ -149,6 +152,13 @@ void PersistenceTest::everyValueComesBackAsItWasStored()
     QCOMPARE(pesticide.type()->groupPesticideType(), "gruppo");
     QVERIFY(!pesticide.type()->description().isNull());
     QCOMPARE(pesticide.reminders().at(0)->toJson(), alarm->toJson());
+
+    const Treatment &treatment = *read->treatments().at(0);
+    QCOMPARE(treatment.treatmentTypeKey(), "null");
+    QVERIFY(treatment.type() && treatment.type()->label() == "Altro");
+    QCOMPARE(file->rows("select entity_type from table_base_medical_applications order by 1"),
+             QStringList({"it.velmora.tobrelle.domain::Pesticide", "it.velmora.tobrelle.domain::Treatment",
+                          "it.velmora.tobrelle.domain::Vaccine"}));
 }
 
 void PersistenceTest::storeTakesTheWholeGraphAndThenUpdatesIt()

@@ -48,7 +48,8 @@ private slots:
     void lockedFileIsReportedAndUsableAgainLater();
     void unusableFileEndsTheStartAndIsLeftAlone_data();
     void unusableFileEndsTheStartAndIsLeftAlone();
-    void damagedTableIsNotMistakenForAnEmptyOne();
+    void damagedTableIsNotMistakenForAShorterOne_data();
+    void damagedTableIsNotMistakenForAShorterOne();
     void undecodableValuesLeaveEveryScreenUsable();
 };
 
@@ -115,13 +116,24 @@ void BadStorageTest::unusableFileEndsTheStartAndIsLeftAlone()
     QCOMPARE(bytesOf(phone.filePath()), content);
 }
 
-void BadStorageTest::damagedTableIsNotMistakenForAnEmptyOne()
+void BadStorageTest::damagedTableIsNotMistakenForAShorterOne_data()
 {
+    QTest::addColumn<QString>("pageQuery");
+
+    QTest::newRow("before the first row") << "select rootpage from sqlite_master where name = 'table_alarms'";
+    QTest::newRow("after the first row") << "pragma page_count";
+}
+
+void BadStorageTest::damagedTableIsNotMistakenForAShorterOne()
+{
+    QFETCH(QString, pageQuery);
+
     Phone phone;
     addHousehold(Core(phone));
+    // The second and third pet no longer fit in one page, and the file's last page is theirs.
+    phone.file().run("update table_zorvels set notes = hex(zeroblob(1500)) where id > 1");
     const int pageSize = phone.file().value("pragma page_size").toInt();
-    const int page =
-        phone.file().value("select rootpage from sqlite_master where name = 'table_alarms'").toInt();
+    const int page = phone.file().value(pageQuery).toInt();
     QByteArray bytes = bytesOf(phone.filePath());
     QVERIFY(overwrite(phone.filePath(),
                       bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '?'))));
