@@ -235,8 +235,10 @@ void PetsTest::refusedPetIsSaidNotToBeSaved()
     app.file().refuse("insert on table_zorvels");
     app.tap("Aggiungi").fill("Nome", "Rex").tap("Avanti").tap("Avanti").tap("Indietro");
     QVERIFY(app.shows(NOT_SAVED));
-    QVERIFY(!app.tap("OK").tap("Gatto").canTap("Avanti"));
-    QCOMPARE(app.back().back().rows().size(), 3);
+    app.tap("OK");
+    for (int step = 2; step > 0; --step, app.back())
+        QVERIFY(app.shows("Nessun pet selezionato") && app.rows().isEmpty() && !app.canTap("Avanti"));
+    QCOMPARE(app.rows().size(), 3);
 }
 
 QTEST_MAIN(PetsTest)

@@ -18,8 +18,6 @@ ContainerSkin {
     signal spinnerRequested(string state, FormValue row)
     signal keyboardActivating
 
-    enabled: pet !== null
-
     PetFields {
         id: fields
     }

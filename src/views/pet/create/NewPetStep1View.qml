@@ -18,6 +18,7 @@ WizardStep {
         id: scroller
 
         anchors.bottomMargin: spinnerArea.height
+        visible: view.hasPet
         spacing: Style.small
 
         Caption {

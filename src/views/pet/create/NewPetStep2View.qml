@@ -3,11 +3,15 @@ import QtQuick
 import Tobrelle
 
 WizardStep {
+    id: view
+
     title: "Specie"
     presenter: SpeciesChooser { id: chooser }
     onNextClicked: navigator.push("NewPetStep3View")
 
     Scroller {
+        visible: view.hasPet
+
         Caption {
             text: "Passo 2 di 3"
         }

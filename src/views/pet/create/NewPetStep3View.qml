@@ -16,6 +16,7 @@ WizardStep {
     Scroller {
         id: scroller
 
+        visible: view.hasPet
         spacing: Style.small
 
         Caption {
@@ -24,7 +25,6 @@ WizardStep {
 
         NoteField {
             height: Math.min(Style.tallNoteHeight, scroller.height - Style.barHeight)
-            enabled: view.model.selectedZorvel !== null
             label: "Segni particolari"
             prompt: "Colore del mantello, macchie, cicatrici: tutto ciò che aiuta a riconoscerlo."
             text: view.model.selectedZorvel?.distinguishingMarks ?? ""

@@ -7,7 +7,9 @@ View {
 
     property ZorvelPM model
     property alias nextText: btnNext.text
-    property bool nextEnabled: model.selectedZorvel !== null
+    // False after a refused store, which loses the new pet.
+    readonly property bool hasPet: model.selectedZorvel !== null
+    property bool nextEnabled: hasPet
 
     signal nextClicked
 
@@ -24,5 +26,9 @@ View {
         emphasised: true
         enabled: view.nextEnabled
         onClicked: view.nextClicked()
+    }
+
+    NoPetSelected {
+        active: !view.hasPet
     }
 }
