@@ -23,7 +23,12 @@ ItemRenderer {
     Accessible.description: messageLabel.text
 
     contentItem: Item {
-        implicitHeight: Math.max(row.iconSize, title.height + (messageLabel.visible ? messageLabel.height : 0))
+        id: content
+
+        // Not by the label's `visible`, which is false too while a retained screen is hidden.
+        readonly property real textHeight: title.height + (messageLabel.text ? messageLabel.height : 0)
+
+        implicitHeight: Math.max(row.iconSize, textHeight)
         opacity: row.enabled ? 1 : Style.disabledOpacity
 
         RoundPicture {
@@ -38,7 +43,7 @@ ItemRenderer {
             id: title
 
             x: row.iconSize > 0 ? row.iconSize + Style.medium : 0
-            y: Math.round((parent.height - height - (messageLabel.visible ? messageLabel.height : 0)) / 2)
+            y: Math.round((content.height - content.textHeight) / 2)
             width: row.availableWidth - x - (row.decorator ? Style.smallIconSize + Style.small : 0)
             text: row.text
             textStyle: row.titleStyle
