@@ -26,6 +26,8 @@ Flickable {
         <p class="textBody">I promemoria sono notifiche del dispositivo. Possono arrivare in ritardo o non
         arrivare affatto se le notifiche non sono consentite, se il dispositivo è spento o se il risparmio
         energetico le limita. Per le scadenze importanti consulta anche l'agenda.</p>
+        <p class="textBody">Su iPhone il sistema conserva solo i 64 promemoria più vicini, pari a circa 21
+        interventi: gli altri non arrivano, a meno che più avanti tu non salvi di nuovo l'intervento.</p>
         <h4>Fotocamera e foto</h4>
         <p class="textBody">La fotocamera e le foto del dispositivo sono usate solo quando scegli l'immagine di
         un tuo animale.</p>
