@@ -16,6 +16,7 @@ Window {
     visible: true
     Component.onCompleted: {
         WindowInsets.follow(window)
+        DoubleTap.watch()
         requestActivate()
     }
 

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Tobrelle
 
-// A button in the content: filled for the main action, outlined for the others.
+// A button in the content: filled for the main action, outlined for the others. A destructive one
+// takes no notice of the second tap of a double tap.
 T.AbstractButton {
     id: button
 
@@ -36,5 +37,11 @@ T.AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
+    }
+
+    // The first tap may be what brought the button under the finger.
+    MouseArea {
+        anchors.fill: parent
+        visible: button.destructive && DoubleTap.second
     }
 }
