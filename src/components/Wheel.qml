@@ -3,7 +3,8 @@ import QtQuick
 import Tobrelle
 
 // A spinner list. It shows the row `value`, and asks for another with picked() when the user turns it
-// by drag, flick, tap, mouse wheel or arrow keys.
+// by drag, flick, tap, mouse wheel or arrow keys. It keeps turning only while it has the focus, which
+// another control, a pop-up and the navigator all take: what it shows at that moment is final.
 Item {
     id: spinner
 
@@ -29,21 +30,27 @@ Item {
     Accessible.onDecreaseAction: pick(value - 1)
     Keys.onDownPressed: pick(value + 1)
     Keys.onUpPressed: pick(value - 1)
+    onFocusChanged: if (!focus) list.jumpToValue()
 
-    onValueChanged: {
-        if (list.reporting)
-            return
-        // A value from outside ends a flick, which would otherwise go on to overwrite it.
-        list.reporting = true
-        list.cancelFlick()
-        list.currentIndex = value
-        list.reporting = false
-    }
+    // A value from outside ends a flick, which would otherwise go on to overwrite it.
+    onValueChanged: if (!list.reporting) list.rollToValue()
 
     ListView {
         id: list
 
         property bool reporting: false
+
+        function rollToValue() {
+            reporting = true
+            cancelFlick()
+            currentIndex = spinner.value
+            reporting = false
+        }
+
+        function jumpToValue() {
+            rollToValue()
+            positionViewAtIndex(currentIndex, ListView.Center)
+        }
 
         anchors.fill: parent
         clip: true
@@ -58,9 +65,10 @@ Item {
         cacheBuffer: 0
 
         Component.onCompleted: currentIndex = spinner.value
+        onMovementStarted: spinner.forceActiveFocus()
         onMovementEnded: currentIndex = spinner.value
         onCurrentIndexChanged: {
-            if (!moving || reporting)
+            if (!moving || reporting || !spinner.focus)
                 return
             reporting = true
             spinner.pick(currentIndex)

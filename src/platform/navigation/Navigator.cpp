@@ -4,6 +4,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 Navigator::Navigator(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -19,6 +20,7 @@ Navigator::Navigator(QQuickItem *parent) : QQuickItem(parent)
 void Navigator::start(ObjectContext *context, const QStringList &firstViews)
 {
     m_context = context;
+    window()->installEventFilter(this);
     for (const QString &viewClass : firstViews)
         m_tabs.push_back({Entry{{viewClass, {}, {}}}});
     showTopView();
@@ -60,6 +62,12 @@ bool Navigator::childMouseEventFilter(QQuickItem *, QEvent *)
     return m_busy;
 }
 
+bool Navigator::eventFilter(QObject *, QEvent *event)
+{
+    // The mouse wheel does not pass through childMouseEventFilter().
+    return m_busy && event->type() == QEvent::Wheel;
+}
+
 void Navigator::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
@@ -71,6 +79,8 @@ void Navigator::request(Slide slide, std::function<void()> changeStacks)
 {
     if (std::exchange(m_busy, true))
         return;
+    // Taking the focus commits a word still being composed, closes the keyboard and stops a wheel.
+    forceActiveFocus();
 
     const auto move = [this, slide, changeStacks = std::move(changeStacks)] {
         leaveActiveView();
@@ -91,8 +101,6 @@ void Navigator::request(Slide slide, std::function<void()> changeStacks)
 
 void Navigator::leaveActiveView()
 {
-    // Taking the focus commits a word still being composed, and closes the keyboard.
-    forceActiveFocus();
     emit m_activeView->deactivated();
     emit m_activeView->removed();
 
