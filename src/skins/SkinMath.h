@@ -10,9 +10,13 @@ class SkinMath : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(bool canDelayPresses READ canDelayPresses CONSTANT)
 
 public:
     using QObject::QObject;
+
+    /// Qt 6.4 hands a delayed press of a finger on too late and in the wrong place; 6.8 does not.
+    static bool canDelayPresses() { return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0); }
 
     /// Each channel at 80 percent, without its fraction.
     Q_INVOKABLE QColor darkened(const QColor &color) const;

@@ -63,7 +63,7 @@ QtObject {
     readonly property int slideDuration: 240
     readonly property int quickDuration: 120
     // How long a finger rests on a row before it counts as a press rather than the start of a scroll.
-    readonly property int pressDelay: 80
+    readonly property int pressDelay: SkinMath.canDelayPresses ? 80 : 0
 
     readonly property TextStyle display: TextStyle { size: 28; weight: Font.Bold; color: style.primary }
     readonly property TextStyle heading: TextStyle { size: 20; weight: Font.DemiBold; color: style.ink }
