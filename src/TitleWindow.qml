@@ -37,6 +37,14 @@ ModalPopup {
         open()
     }
 
+    // The status bar's light icons would be lost on white.
+    Rectangle {
+        parent: welcome.background
+        width: welcome.width
+        height: Math.max(0, WindowInsets.top - welcome.y)
+        color: Style.primary
+    }
+
     contentItem: Item {
         Scroller {
             id: scroller

@@ -3,10 +3,12 @@
 #include "Config.h"
 #include "platform/DateFormatter.h"
 #include "platform/controls/IconProvider.h"
+#include "utils/DeviceUtils.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlExtensionPlugin>
+#include <QStyleHints>
 
 Q_IMPORT_QML_PLUGIN(TobrellePlugin)
 
@@ -17,6 +19,12 @@ Tobrelle::Tobrelle(QString storageDirectory, const DeviceServices &device)
     // Phones keep their own typeface; a desktop's default is often too wide for a phone's layout.
     if (const QString family = "Inter"; QFontDatabase::hasFamily(family))
         QGuiApplication::setFont(QFont(family));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Android's status bar lies over our deep teal, and Qt makes its icons light only in the dark scheme.
+    // The app's own colours do not follow the scheme.
+    if (DeviceUtils::isAndroid(device.system))
+        QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Dark);
+#endif
 
     new Device(device, m_engine);
     m_engine.addImageProvider("icon", new IconProvider(":/assets/icons"));

@@ -9,9 +9,14 @@ set_source_files_properties(platform/ios/IosNotificationService.mm PROPERTIES
 )
 target_link_libraries(tobrelle PRIVATE Qt6::Multimedia "-framework UIKit" "-framework UserNotifications")
 
+# The picker hands over a photo as it was taken, which on an iPhone means HEIC.
+if(NOT TARGET Qt6::QMacHeifPlugin)
+    message(FATAL_ERROR "The kit lacks Qt Image Formats, without which most photos cannot be read.")
+endif()
+
 # The photo picker is optional in Qt, and the system's own camera backend spares us FFmpeg.
 qt_import_plugins(tobrelle
-    INCLUDE Qt6::QIosOptionalPlugin_NSPhotoLibraryPlugin
+    INCLUDE Qt6::QIosOptionalPlugin_NSPhotoLibraryPlugin Qt6::QMacHeifPlugin
     INCLUDE_BY_TYPE multimedia Qt6::QDarwinMediaPlugin
 )
 
