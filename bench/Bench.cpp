@@ -142,6 +142,8 @@ void measureOpen(Phone &household)
             .split(u'|');
 
     App app(household);
+    // The first frame of a slide would show nothing of the new screen yet.
+    app.navigator().setProperty("slideDuration", 0);
     std::map<QString, Samples> screens;
     Samples emptyPage;
     const auto open = [&](Samples &samples, const std::function<void()> &tap) {

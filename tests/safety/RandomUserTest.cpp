@@ -1,6 +1,7 @@
 #include "support/Effort.h"
 #include "support/ScreenTest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace {
@@ -65,7 +66,6 @@ QList<Subject> changedBetween(const Snapshot &before, const Snapshot &after)
 struct Situation
 {
     QString screen;
-    bool popup;
     int pet, intervention, veterinary, time;
 };
 
@@ -74,12 +74,9 @@ Situation situationOf(const App &app)
     const auto idOf = [](const Record *record) { return record ? record->id() : 0; };
     const auto &pets = app.get<ZorvelPM>();
     const auto &vets = app.get<VeterinaryPM>();
-    return {app.screen(),
-            app.popup() != nullptr,
-            idOf(pets.selectedZorvel()),
+    return {app.screen(), idOf(pets.selectedZorvel()),
             idOf(pets.selectedVaccine()) + idOf(pets.selectedPesticide()) + idOf(pets.selectedTreatment()),
-            idOf(vets.selectedVeterinary()),
-            idOf(vets.selectedVeterinaryTime())};
+            idOf(vets.selectedVeterinary()), idOf(vets.selectedVeterinaryTime())};
 }
 
 /// Whether that action, taken there, is one that may change exactly these records.
@@ -107,12 +104,12 @@ bool concerns(const Situation &at, const QString &action, const QList<Subject> &
     if (action == "Delete")
         return at.screen == "VeterinaryTimesView" ? deletesOneOf("time", at.veterinary)
                                                   : deletesOneOf("intervention", at.pet);
-    if (at.screen == "EditView")
-        return at.popup && saves("intervention", at.intervention) && changed.first().owner == at.pet;
     if (at.screen == "NewPetStep3View")
         return saves("pet", at.pet);
     if (action != "Salva")
         return false;
+    if (at.screen == "EditView")
+        return saves("intervention", at.intervention) && changed.first().owner == at.pet;
     if (at.screen == "AlarmView")
         return deletesOneOf("setting", 0);
     if (at.screen == "VeterinaryTimesEditView")
@@ -122,13 +119,18 @@ bool concerns(const Situation &at, const QString &action, const QList<Subject> &
 
 } // namespace
 
-/// Someone who taps, types and restarts without a plan. For the long run set TOBRELLE_TEST_ACTIONS.
+/// Someone who taps, flicks, types and restarts without a plan, and often without waiting for the app.
+/// For the long run set TOBRELLE_TEST_ACTIONS.
 class RandomUserTest : public QObject
 {
     Q_OBJECT
 
 public slots:
     void noteTap() { m_action = sender()->property("text").toString(); }
+    void notePick()
+    {
+        QVERIFY2(!m_app->navigator().isBusy() && !m_app->popup(), "A wheel wrote while leaving or covered");
+    }
 
 private slots:
     void nothingIsLostOrChangedUnasked();
@@ -136,10 +138,15 @@ private slots:
 private:
     void act(HouseholdApp &app);
     void useAControl(App &app);
+    void tap(App &app, QPoint place);
 
+    App *m_app = nullptr;
     QRandomGenerator m_random = seededRandom();
     QString m_action;
+    /// Where the last action tapped, as long as another tap would make it a double tap.
+    std::optional<QPoint> m_firstTap;
     std::map<QString, int> m_uses;
+    QMap<QString, int> m_tally;
 };
 
 void RandomUserTest::act(HouseholdApp &app)
@@ -148,27 +155,39 @@ void RandomUserTest::act(HouseholdApp &app)
     for (const QQuickItem *item : app.items()) {
         if (item->inherits("QQuickAbstractButton"))
             connect(item, SIGNAL(released()), this, SLOT(noteTap()), Qt::UniqueConnection);
+        else if (item->property("labels").isValid())
+            connect(item, SIGNAL(picked(int)), this, SLOT(notePick()), Qt::UniqueConnection);
     }
     m_action.clear();
+    m_tally["during a slide"] += app.navigator().isBusy();
+    const std::optional<QPoint> firstTap = std::exchange(m_firstTap, std::nullopt);
+    app.hurry(m_random.bounded(301));
 
     static const QStringList words{"Rex", " ", "<b>x", "'; --", "🐰", "\n", "%1 è", QString(90, u'm')};
     const int dice = m_random.bounded(400);
-    if (dice < 2) {
-        app.clock.moment =
-            Moment(app.clock.moment.date().addDays(m_random.bounded(9)), QTime(m_random.bounded(24), 7));
+    if (firstTap && m_random.bounded(3) == 0) {
+        ++m_tally["double taps"];
+        tap(app, *firstTap);
+    } else if (dice < 2) {
+        const QDate day = app.clock.moment.date().addDays(m_random.bounded(9));
+        app.clock.moment = Moment(day, QTime(m_random.bounded(24), 7));
         app.restart();
     } else if (dice < 20) {
         app.back();
     } else if (dice < 40) {
-        const QPoint anywhere(m_random.bounded(app.window().width()),
-                              m_random.bounded(app.window().height()));
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, anywhere);
-        app.settle();
+        tap(app, {m_random.bounded(app.window().width()), m_random.bounded(app.window().height())});
     } else if (dice < 240
                && app.window().activeFocusItem()->flags().testFlag(QQuickItem::ItemAcceptsInputMethod)) {
         app.type(words[m_random.bounded(words.size())]);
     } else {
         useAControl(app);
+    }
+
+    static const QStringList deletions{"Elimina pet", "Elimina veterinario", "Delete", "Rimuovi data"};
+    QVERIFY2(!firstTap || !deletions.contains(m_action), "The second tap of a double tap deleted");
+    if (m_random.bounded(3) > 0) {
+        m_firstTap.reset();
+        app.settle();
     }
 }
 
@@ -188,20 +207,33 @@ void RandomUserTest::useAControl(App &app)
         control = draw();
     ++uses(control);
 
-    if (const QStringList entries = control->property("labels").toStringList(); !entries.isEmpty())
+    const QStringList entries = control->property("labels").toStringList();
+    if (m_random.bounded(entries.isEmpty() ? 20 : 2) == 0) {
+        ++m_tally["flicks"];
+        app.drag(*control, {0, m_random.bounded(-150, 150)}, true);
+    } else if (!entries.isEmpty()) {
         app.turn(control->property("label").toString(), entries[m_random.bounded(entries.size())]);
-    else
-        app.tap(*control);
+    } else {
+        tap(app, App::reach(*control));
+    }
+}
+
+void RandomUserTest::tap(App &app, QPoint place)
+{
+    app.tap(place);
+    m_firstTap = place;
 }
 
 void RandomUserTest::nothingIsLostOrChangedUnasked()
 {
     HouseholdApp app;
+    m_app = &app;
     app.pictures.file = ":/assets/pictures/logo.svg";
     const RawFile file = app.file();
     const int actions = effort("TOBRELLE_TEST_ACTIONS", 1000);
 
     QSet<QString> reached;
+    QCryptographicHash walk(QCryptographicHash::Md5);
     int changes = 0;
     Snapshot before = snapshot(file);
     QString version = file.value("pragma data_version");
@@ -212,6 +244,7 @@ void RandomUserTest::nothingIsLostOrChangedUnasked()
 
         const QByteArray where =
             QString("step %1, \"%2\" on %3").arg(step).arg(m_action, situation.screen).toUtf8();
+        walk.addData(where + app.texts().join(u'|').toUtf8());
         QVERIFY2(!QTest::currentTestFailed(), where);
         QVERIFY2(!app.shows(NOT_SAVED), where);
         if (std::exchange(version, file.value("pragma data_version")) == version)
@@ -237,6 +270,7 @@ void RandomUserTest::nothingIsLostOrChangedUnasked()
     missed.removeIf([&](const QString &name) { return name == "EditorView.qml" || reached.contains(name); });
     qInfo() << actions << "actions," << changes << "changes to the file," << reached.size()
             << "screens; missed:" << missed;
+    qInfo() << m_tally << "fingerprint of the walk:" << walk.result().toHex().first(8);
     QVERIFY(changes > 0);
     QVERIFY(actions < 20'000 || missed.isEmpty());
 }

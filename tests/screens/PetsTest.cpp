@@ -7,6 +7,7 @@ class PetsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void fromANewPetToItsRemindersAndBack_data();
     void fromANewPetToItsRemindersAndBack();
     void wizardNeedsANameAndStoresOnlyFromItsLastStep();
     void profileEditorStoresOnSaveOnly_data();
@@ -21,8 +22,18 @@ private slots:
     void refusedPetIsSaidNotToBeSaved();
 };
 
+void PetsTest::fromANewPetToItsRemindersAndBack_data()
+{
+    QTest::addColumn<bool>("mouse");
+
+    QTest::newRow("finger") << false;
+    QTest::newRow("mouse") << true;
+}
+
 void PetsTest::fromANewPetToItsRemindersAndBack()
 {
+    QFETCH(bool, mouse);
+
     const QString name = "<b>Briciola</b> \"d'oro\" 🐱";
     Phone phone;
     Core(phone).addVeterinary("Anna", "Neri");
@@ -32,6 +43,7 @@ void PetsTest::fromANewPetToItsRemindersAndBack()
     QVERIFY(photo.save(phone.pictures.file));
 
     App app(phone);
+    app.useMouse(mouse);
     app.tap("Promemoria").tap("Promemoria 2").tap("Giorni prima").turn("Giorni", "21 giorni");
     app.tap("Ora dell'avviso").turn("Ore", "08").turn("Minuti", "45").tap("Salva");
     app.tap("Promemoria 3").tap("Promemoria attivo").tap("Salva");

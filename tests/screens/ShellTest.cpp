@@ -79,23 +79,17 @@ void ShellTest::onlyRetainedScreensOutliveBeingCovered()
 void ShellTest::leavingWorkComesBeforeTheSlideAndSecondTapsDoNothing()
 {
     HouseholdApp app;
-    const auto click = [&](QPoint point) { QTest::mouseClick(&app.window(), Qt::LeftButton, {}, point); };
-    app.tap("Agenda").tap("Fido - Pulci").tap("Effettuata").tap("Fatto").tap("Salva");
-    app.navigator().setProperty("slideDuration", 400);
-    click(sceneRect(*app.control("No, ho finito")).center().toPoint());
-    QTRY_COMPARE(app.screen(), "HealthCardView");
+    app.tap("Promemoria").tap("Promemoria 1").tap("Promemoria attivo").hurry(50).tap("Salva");
     QVERIFY(app.navigator().isBusy());
-    QCOMPARE(app.get<HealthCardPM>().list()->count(), 3);
+    QVERIFY(app.shows("14 giorni dalla data evento \navviso alle ore: 12:00\nNon attivo"));
 
     // The second tap comes before the first has taken effect, the rest during the slide.
-    app.settle();
+    app.settle().back().tap("Agenda");
     const QPoint fido = sceneRect(*app.control("Fido - Rabbia")).center().toPoint();
     const QPoint micia = sceneRect(*app.control("Micia - CHP")).center().toPoint();
-    click(fido);
-    click(micia);
-    QTRY_COMPARE(app.screen(), "EditView");
-    click(micia);
-    QTest::keyClick(&app.window(), Qt::Key_Escape);
+    QTest::mouseClick(&app.window(), Qt::LeftButton, {}, fido);
+    QCOMPARE(app.hurry(10).tap(micia).screen(), "EditView");
+    app.tap(micia).back();
     QVERIFY(app.settle().shows("Rabbia"));
     QCOMPARE(app.get<ZorvelPM>().selectedZorvel()->name(), "Fido");
     QCOMPARE(app.back().screen(), "HealthCardView");
@@ -121,7 +115,10 @@ void ShellTest::contentKeepsClearOfNotchAndHomeIndicator()
 {
     HouseholdApp app;
     app.system.safeArea = {0, 47, 0, 34};
-    app.restart().tap("Fido");
+    app.file().run("update table_settings set value = '0.9' where key = 'app_version'");
+    // The status bar's icons are light, over the welcome too.
+    QCOMPARE(app.restart().window().grabWindow().pixelColor(60, 40), QColor(0x0F5E5B));
+    app.tap("Inizia").tap("Fido");
     QVERIFY(sceneRect(*app.control("Indietro")).top() >= 47);
     QCOMPARE(sceneRect(*app.control("Agenda")).bottom(), 844 - 34);
     QVERIFY(sceneRect(*app.tap("Altre azioni").popup()).bottom() <= 844 - 34);

@@ -24,9 +24,6 @@ private:
 
 void TourTest::inspect(App &app)
 {
-    // Pop-ups fade in, and spinners slide into place.
-    if (app.popup())
-        QTRY_COMPARE(app.popup()->opacity(), 1);
     QDir().mkpath("tour");
     app.window().grabWindow().save(
         QString("tour/%1-%2.png").arg(QTest::currentDataTag()).arg(++m_stop, 2, 10, QChar(u'0')));

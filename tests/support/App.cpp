@@ -1,6 +1,7 @@
 #include "support/App.h"
 
 #include <QQmlContext>
+#include <QQmlIncubationController>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -10,13 +11,16 @@ extern "C" const char *__lsan_default_options()
     return "print_suppressions=0";
 }
 
-// Qt's software renderer does not free the textures of the last frame when its window goes away.
+// Qt's software renderer does not free the textures of the last frame when its window goes away, and
+// newer versions of fontconfig keep a few blocks for good.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:QSGTexture::QSGTexture";
+    return "leak:QSGTexture::QSGTexture\nleak:libfontconfig.so";
 }
 
 namespace {
+
+constexpr int DRAG_STEP_MS = 10;
 
 void collectVisible(QQuickItem *item, QList<QQuickItem *> &found)
 {
@@ -43,18 +47,6 @@ QStringList rowTitles(QList<QQuickItem *> items, bool onlySelected)
     return textsOf(items, [](const QQuickItem &item) { return textOf(&item); });
 }
 
-void scrollTo(const QQuickItem &item)
-{
-    for (QQuickItem *parent = item.parentItem(); parent; parent = parent->parentItem()) {
-        if (!parent->inherits("QQuickFlickable") || !parent->property("interactive").toBool())
-            continue;
-        const QRectF place = item.mapRectToItem(parent, item.boundingRect());
-        const qreal shift = std::min(place.top(), std::max(place.bottom() - parent->height(), 0.0));
-        if (shift != 0)
-            parent->setProperty("contentY", parent->property("contentY").toReal() + shift);
-    }
-}
-
 } // namespace
 
 App::App(Phone &phone, QSize size) : m_phone(phone), m_size(size)
@@ -68,27 +60,75 @@ App &App::restart()
 {
     m_tobrelle.emplace(m_phone.storage.path(), m_phone.services());
     window().resize(m_size);
-    // The tests that are about the slide set it again.
-    navigator().setProperty("slideDuration", 0);
+    m_time.stampEvents();
     if (!QTest::qWaitFor([this] { return m_tobrelle->phase() != Tobrelle::Starting && window().isActive(); }))
         qFatal("The app did not start");
     return settle();
 }
 
-App &App::settle()
+App &App::useMouse(bool mouse)
 {
-    // Twice, because a list that has learnt its height lays out its remaining rows a frame later.
-    for (int round = 0; round < 2; ++round) {
-        do {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        } while (navigator().isBusy());
+    m_mouse = mouse;
+    return *this;
+}
+
+App &App::hurry(int milliseconds)
+{
+    m_pause = milliseconds;
+    return *this;
+}
+
+App &App::wait(int milliseconds)
+{
+    // What was asked for begins now, and not when the time is over.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    m_time.pass(milliseconds);
+
+    // The rows that a list makes ahead, whenever there is time, are waited for too.
+    QQmlIncubationController &rows = *qmlEngine(&window())->incubationController();
+    do {
+        while (rows.incubatingObjectCount() > 0)
+            rows.incubateFor(1000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QSignalSpy frames(&window(), &QQuickWindow::afterAnimating);
         window().update();
         while (frames.isEmpty())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } while (rows.incubatingObjectCount() > 0);
+    return *this;
+}
+
+App &App::settle()
+{
+    m_pause.reset();
+    const auto isMoving = [](const QQuickItem *item) { return item->property("moving").toBool(); };
+    // At least twice, because a list that has learnt its height lays out its remaining rows a frame later.
+    for (int round = 0; round < 2 || navigator().isBusy() || std::ranges::any_of(items(), isMoving);
+         ++round) {
+        if (round == 100)
+            qFatal("%s never came to rest", qPrintable(screen()));
+        wait(250);
     }
     return *this;
+}
+
+App &App::pause()
+{
+    return m_pause ? wait(*m_pause) : settle();
+}
+
+void App::point(QEventPoint::State state, QPoint place)
+{
+    static QPointingDevice *const touchScreen = QTest::createTouchDevice();
+    auto finger = QTest::touchEvent(&window(), touchScreen, /*autoCommit=*/false);
+    if (state == QEventPoint::Pressed)
+        m_mouse ? QTest::mousePress(&window(), Qt::LeftButton, {}, place) : void(finger.press(0, place));
+    else if (state == QEventPoint::Released)
+        m_mouse ? QTest::mouseRelease(&window(), Qt::LeftButton, {}, place) : void(finger.release(0, place));
+    else
+        m_mouse ? QTest::mouseMove(&window(), place, DRAG_STEP_MS) : void(finger.move(0, place));
+    finger.commit(/*processEvents=*/false);
 }
 
 QQuickItem *App::require(const QString &text)
@@ -111,9 +151,27 @@ App &App::tap(const QString &text)
 
 App &App::tap(const QQuickItem &item)
 {
-    scrollTo(item);
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, sceneRect(item).center().toPoint());
-    return settle();
+    return tap(reach(item));
+}
+
+App &App::tap(QPoint place)
+{
+    point(QEventPoint::Pressed, place);
+    point(QEventPoint::Released, place);
+    return pause();
+}
+
+QPoint App::reach(const QQuickItem &item)
+{
+    for (QQuickItem *parent = item.parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable") || !parent->property("interactive").toBool())
+            continue;
+        const QRectF place = item.mapRectToItem(parent, item.boundingRect());
+        const qreal shift = std::min(place.top(), std::max(place.bottom() - parent->height(), 0.0));
+        if (shift != 0)
+            parent->setProperty("contentY", parent->property("contentY").toReal() + shift);
+    }
+    return sceneRect(item).center().toPoint();
 }
 
 App &App::type(const QString &text)
@@ -125,7 +183,7 @@ App &App::type(const QString &text)
             QTest::sendKeyEvent(QTest::Click, &window(), Qt::Key_unknown, QString::fromUcs4(&character, 1),
                                 {});
     }
-    return settle();
+    return pause();
 }
 
 App &App::fill(const QString &field, const QString &text)
@@ -139,7 +197,7 @@ App &App::fill(const QString &field, const QString &text)
 App &App::back()
 {
     QTest::keyClick(&window(), Qt::Key_Escape);
-    return settle();
+    return pause();
 }
 
 App &App::turn(const QString &wheel, const QString &entry)
@@ -153,23 +211,21 @@ App &App::turn(const QString &wheel, const QString &entry)
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&window(), &event);
     }
-    return settle();
+    return pause();
 }
 
 App &App::drag(const QQuickItem &item, QPoint distance, bool flick)
 {
     constexpr int steps = 12;
-    constexpr int millisecondsPerStep = 10;
     const QPoint from = sceneRect(item).center().toPoint();
-    QTest::mousePress(&window(), Qt::LeftButton, {}, from);
-    for (int step = 1; step <= steps; ++step)
-        QTest::mouseMove(&window(), from + distance * step / steps, millisecondsPerStep);
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, from + distance, flick ? 1 : 300);
-
-    const auto isMoving = [](const QQuickItem *other) { return other->property("moving").toBool(); };
-    if (!QTest::qWaitFor([&] { return std::ranges::none_of(items(), isMoving); }, 20'000))
-        qFatal("A list never came to rest");
-    return settle();
+    point(QEventPoint::Pressed, from);
+    for (int step = 1; step <= steps; ++step) {
+        wait(DRAG_STEP_MS);
+        point(QEventPoint::Updated, from + distance * step / steps);
+    }
+    wait(flick ? DRAG_STEP_MS : 300);
+    point(QEventPoint::Released, from + distance);
+    return pause();
 }
 
 QString App::screen() const

@@ -3,11 +3,13 @@
 #include "Tobrelle.h"
 #include "platform/navigation/Navigator.h"
 #include "support/Core.h"
+#include "support/FakeTime.h"
 
 #include <QTest>
 
 /// The running app in a user's hands: real taps and keys on the real screens, found by what they say.
-/// A step that cannot be taken fails the test, as does any warning, and the steps after it are skipped.
+/// After each step the user waits for rest, unless in a hurry. A step that cannot be taken fails the
+/// test, as does any warning, and the steps after it are skipped.
 class App
 {
 public:
@@ -16,9 +18,17 @@ public:
     /// Ends the app and starts it again on the same phone.
     App &restart();
 
+    /// Taps and drags are a finger's, or from now on a mouse's.
+    App &useMouse(bool mouse);
+    /// Until the next settle(), each step is followed by so short a pause, whatever is still moving.
+    App &hurry(int milliseconds);
+
     /// Scrolls to the button, row or field with that text and taps it.
     App &tap(const QString &text);
     App &tap(const QQuickItem &item);
+    App &tap(QPoint place);
+    /// Scrolls the item into view, and gives its middle.
+    static QPoint reach(const QQuickItem &item);
     App &type(const QString &text);
     /// Taps the field and replaces what it holds.
     App &fill(const QString &field, const QString &text);
@@ -27,7 +37,9 @@ public:
     App &turn(const QString &wheel, const QString &entry);
     /// A slow drag from the middle of the item, or a flick when it is let go while still moving.
     App &drag(const QQuickItem &item, QPoint distance, bool flick = false);
-    /// Waits until the navigator is at rest and the window has been laid out and drawn.
+    /// Lets that time pass, and has the window laid out and drawn.
+    App &wait(int milliseconds);
+    /// Waits until everything is at rest, and too long for the next tap to make a double tap.
     App &settle();
 
     /// The name of the active screen.
@@ -62,9 +74,14 @@ public:
 
 private:
     QQuickItem *require(const QString &text);
+    void point(QEventPoint::State state, QPoint place);
+    App &pause();
 
     Phone &m_phone;
     QSize m_size;
+    bool m_mouse = false;
+    std::optional<int> m_pause;
+    FakeTime m_time;
     std::optional<Tobrelle> m_tobrelle;
 };
 

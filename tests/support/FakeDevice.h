@@ -60,13 +60,14 @@ class FakeSystem : public SystemFacts
 public:
     QString version = "ANDROID 14";
     QMargins safeArea;
-    int keyboardHeight = 0;
+    QRectF keyboard;
 
     QString platformVersion() const override { return version; }
     double screenDpi() const override { return 326; }
+    double pixelRatio() const override { return 2; }
     QSize screenResolution() const override { return {640, 960}; }
     QMargins safeAreaMargins(const QWindow &) const override { return safeArea; }
-    int keyboardOverlap(const QWindow &) const override { return keyboardHeight; }
+    QRectF keyboardRectangle() const override { return keyboard; }
 };
 
 class RecordingOpener : public AddressOpener

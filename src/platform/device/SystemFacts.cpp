@@ -14,14 +14,17 @@ QString SystemFacts::platformVersion() const
 
 double SystemFacts::screenDpi() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return qRound(screen->physicalDotsPerInch() * screen->devicePixelRatio());
+    return qRound(QGuiApplication::primaryScreen()->physicalDotsPerInch() * pixelRatio());
+}
+
+double SystemFacts::pixelRatio() const
+{
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
 QSize SystemFacts::screenResolution() const
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen->size() * screen->devicePixelRatio();
+    return QGuiApplication::primaryScreen()->size() * pixelRatio();
 }
 
 QMargins SystemFacts::safeAreaMargins([[maybe_unused]] const QWindow &window) const
@@ -33,8 +36,14 @@ QMargins SystemFacts::safeAreaMargins([[maybe_unused]] const QWindow &window) co
 #endif
 }
 
+QRectF SystemFacts::keyboardRectangle() const
+{
+    return QGuiApplication::inputMethod()->keyboardRectangle();
+}
+
 int SystemFacts::keyboardOverlap(const QWindow &window) const
 {
-    const QRectF keyboard = QGuiApplication::inputMethod()->keyboardRectangle();
-    return keyboard.isEmpty() ? 0 : std::max(0, window.height() - qRound(keyboard.top()));
+    const QRectF keyboard = keyboardRectangle();
+    const double scale = platformVersion().startsWith("ANDROID") ? pixelRatio() : 1;
+    return keyboard.isEmpty() ? 0 : std::max(0, window.height() - qRound(keyboard.top() / scale));
 }
