@@ -64,7 +64,8 @@ Item {
         keyNavigationEnabled: false
         cacheBuffer: 0
 
-        Component.onCompleted: currentIndex = spinner.value
+        // Left to itself, a list of Qt 6.8 would open on its first row and roll from there.
+        Component.onCompleted: jumpToValue()
         onMovementStarted: spinner.forceActiveFocus()
         onMovementEnded: currentIndex = spinner.value
         onCurrentIndexChanged: {
