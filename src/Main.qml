@@ -54,6 +54,14 @@ Window {
         slideDuration: Style.slideDuration
     }
 
+    // What the navigator's own filter misses during a move: the mouse wheel, and a press that a list
+    // would hold back and hand on later.
+    MouseArea {
+        anchors.fill: navigator
+        visible: navigator.busy
+        onWheel: event => event.accepted = true
+    }
+
     TabBar {
         id: tabBar
 

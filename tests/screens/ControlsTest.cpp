@@ -99,7 +99,7 @@ void ControlsTest::turningWheelStopsAtWhateverComesNext()
     else
         next == "back key" ? app.back() : app.tap(next);
     // Nor does a mouse wheel get through to a screen that slides away.
-    if (app.wait(100).navigator().isBusy())
+    if (app.navigator().isBusy())
         app.turn(wheel, app.control(wheel)->property("labels").toStringList().last());
     app.settle();
     QCOMPARE(picks.count(), 0);

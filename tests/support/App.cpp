@@ -47,6 +47,12 @@ QStringList rowTitles(QList<QQuickItem *> items, bool onlySelected)
     return textsOf(items, [](const QQuickItem &item) { return textOf(&item); });
 }
 
+/// No pointer reaches what has slid out of the window.
+QPoint within(const QWindow &window, QPoint place)
+{
+    return {std::clamp(place.x(), 1, window.width() - 1), std::clamp(place.y(), 1, window.height() - 1)};
+}
+
 } // namespace
 
 App::App(Phone &phone, QSize size) : m_phone(phone), m_size(size)
@@ -120,6 +126,7 @@ App &App::pause()
 
 void App::point(QEventPoint::State state, QPoint place)
 {
+    place = within(window(), place);
     static QPointingDevice *const touchScreen = QTest::createTouchDevice();
     auto finger = QTest::touchEvent(&window(), touchScreen, /*autoCommit=*/false);
     if (state == QEventPoint::Pressed)
@@ -205,7 +212,7 @@ App &App::turn(const QString &wheel, const QString &entry)
     if (const QQuickItem *item = require(wheel)) {
         const int notches =
             item->property("value").toInt() - int(item->property("labels").toStringList().indexOf(entry));
-        const QPointF centre = sceneRect(*item).center();
+        const QPointF centre = within(window(), sceneRect(*item).center().toPoint());
         QWheelEvent event(centre, window().mapToGlobal(centre), {},
                           {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, {},
                           Qt::NoScrollPhase, false);

@@ -34,6 +34,9 @@ public:
 private:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A list's press delay is a real timer, which would run out or not by the machine's speed.
+        if (event->type() == QEvent::Timer && watched->inherits("QQuickFlickable"))
+            return true;
         if (!event->isPointerEvent() || !watched->isWindowType())
             return false;
 

@@ -15,7 +15,8 @@ void DoubleTap::watch()
 
 bool DoubleTap::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!event->isPointerEvent() || !watched->isWindowType())
+    // A press that a list has held back comes a second time, but not from the system.
+    if (!event->isPointerEvent() || !event->spontaneous() || !watched->isWindowType())
         return false;
 
     const auto &pointer = static_cast<const QPointerEvent &>(*event);

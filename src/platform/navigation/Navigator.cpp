@@ -4,7 +4,6 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQuickWindow>
 
 Navigator::Navigator(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -20,7 +19,6 @@ Navigator::Navigator(QQuickItem *parent) : QQuickItem(parent)
 void Navigator::start(ObjectContext *context, const QStringList &firstViews)
 {
     m_context = context;
-    window()->installEventFilter(this);
     for (const QString &viewClass : firstViews)
         m_tabs.push_back({Entry{{viewClass, {}, {}}}});
     showTopView();
@@ -62,12 +60,6 @@ bool Navigator::childMouseEventFilter(QQuickItem *, QEvent *)
     return m_busy;
 }
 
-bool Navigator::eventFilter(QObject *, QEvent *event)
-{
-    // The mouse wheel does not pass through childMouseEventFilter().
-    return m_busy && event->type() == QEvent::Wheel;
-}
-
 void Navigator::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
@@ -77,8 +69,9 @@ void Navigator::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
 
 void Navigator::request(Slide slide, std::function<void()> changeStacks)
 {
-    if (std::exchange(m_busy, true))
+    if (m_busy)
         return;
+    setBusy(true);
     // Taking the focus commits a word still being composed, closes the keyboard and stops a wheel.
     forceActiveFocus();
 
@@ -168,5 +161,11 @@ void Navigator::finishMove()
     m_activeView->setX(0);
     m_leavingView->setVisible(false);
     m_leavingView.reset();
-    m_busy = false;
+    setBusy(false);
+}
+
+void Navigator::setBusy(bool busy)
+{
+    m_busy = busy;
+    emit busyChanged();
 }

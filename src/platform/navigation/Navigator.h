@@ -21,6 +21,7 @@ class Navigator : public QQuickItem
     Q_PROPERTY(int currentTab READ currentTab NOTIFY activeViewChanged)
     Q_PROPERTY(AbstractView *activeView READ activeView NOTIFY activeViewChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY activeViewChanged)
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
 
 public:
     explicit Navigator(QQuickItem *parent = nullptr);
@@ -43,10 +44,10 @@ public:
 signals:
     void slideDurationChanged();
     void activeViewChanged();
+    void busyChanged();
 
 protected:
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
@@ -66,6 +67,7 @@ private:
     void wire(AbstractView &view);
     void placeViews(qreal progress);
     void finishMove();
+    void setBusy(bool busy);
 
     ObjectContext *m_context = nullptr;
     std::map<QString, QQmlComponent> m_components;
