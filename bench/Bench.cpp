@@ -145,7 +145,7 @@ void measureOpen(Phone &household)
     // The first frame of a slide would show nothing of the new screen yet.
     app.navigator().setProperty("slideDuration", 0);
     std::map<QString, Samples> screens;
-    Samples emptyPage;
+    Samples barePage;
     const auto open = [&](Samples &samples, const std::function<void()> &tap) {
         const QString before = app.screen();
         samples.time([&] { actUntilFrame(app.window(), tap, [&] { return app.screen() != before; }); });
@@ -168,12 +168,12 @@ void measureOpen(Phone &household)
         tap("Avanti");
         app.tap("Salva").tap("Nuovo").tap("Altre azioni").tap("Elimina pet");
 
-        open(emptyPage, [&] { app.navigator().push("View"); });
+        open(barePage, [&] { app.navigator().push("BarePage"); });
         app.back();
     }
     const auto &[name, slowest] =
         *std::ranges::max_element(screens, {}, [](const auto &entry) { return entry.second.median(); });
-    report("open", slowest.median(), emptyPage.median(), 4, "ms, " + name);
+    report("open", slowest.median(), barePage.median(), 3, "ms, " + name);
 }
 
 void measureScroll(Phone &shelter, Phone &household)
