@@ -42,6 +42,7 @@ signals:
     void firstStarted();
 
 private:
+    void createShell();
     void start();
     void initData();
 

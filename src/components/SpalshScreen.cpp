@@ -6,7 +6,14 @@
 
 QSize SpalshScreen::sourceSize() const
 {
-    return image().size / qGuiApp->devicePixelRatio();
+    const QSize whole = image().size / qGuiApp->devicePixelRatio();
+    return whole.boundedTo(whole.scaled(size().toSize(), Qt::KeepAspectRatio));
+}
+
+void SpalshScreen::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    emit sourceSizeChanged();
 }
 
 const SpalshScreen::Image &SpalshScreen::image() const

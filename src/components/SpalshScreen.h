@@ -9,7 +9,7 @@ class SpalshScreen : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source CONSTANT)
-    Q_PROPERTY(QSize sourceSize READ sourceSize CONSTANT)
+    Q_PROPERTY(QSize sourceSize READ sourceSize NOTIFY sourceSizeChanged)
 
 public:
     struct Image
@@ -25,8 +25,14 @@ public:
     using QQuickItem::QQuickItem;
 
     QUrl source() const { return QUrl(image().drawing); }
-    /// In the window's own units, as an Image expects it.
+    /// In the window's own units, as an Image expects it, and no larger than it is shown.
     QSize sourceSize() const;
+
+signals:
+    void sourceSizeChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     const Image &image() const;

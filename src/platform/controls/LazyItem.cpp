@@ -8,7 +8,15 @@ LazyItem::LazyItem(QQuickItem *parent) : QQuickItem(parent)
 void LazyItem::componentComplete()
 {
     QQuickItem::componentComplete();
-    rebuild();
+    // Not before the first frame: a screen's list is empty only until the screen has loaded it.
+    if (m_active)
+        polish();
+}
+
+void LazyItem::updatePolish()
+{
+    if (!m_item)
+        rebuild();
 }
 
 void LazyItem::rebuild()

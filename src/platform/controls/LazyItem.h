@@ -21,6 +21,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    void updatePolish() override;
 
 private:
     void rebuild();
