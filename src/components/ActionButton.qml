@@ -16,6 +16,8 @@ T.AbstractButton {
     horizontalPadding: Style.gutter
     opacity: enabled ? 1 : Style.disabledOpacity
     hoverEnabled: false
+    // The first tap may be what brought the button under the finger.
+    containmentMask: destructive && DoubleTap.second ? nowhere : null
     Accessible.role: Accessible.Button
     Accessible.name: text
 
@@ -39,9 +41,7 @@ T.AbstractButton {
         Accessible.ignored: true
     }
 
-    // The first tap may be what brought the button under the finger.
-    MouseArea {
-        anchors.fill: parent
-        visible: button.destructive && DoubleTap.second
+    Item {
+        id: nowhere
     }
 }

@@ -127,7 +127,11 @@ void ControlsTest::secondTapNeverDeletes()
         app.useMouse(mouse);
         for (const QString &step : road.first(road.size() - 1))
             app.tap(step);
-        QVERIFY(app.hurry(gap).tap(road.last()).tap(deletion).settle().canTap(deletion));
+        app.hurry(gap).tap(road.last());
+        // Qt makes a double click of every other tap that falls in the same place.
+        for (int tap = 0; tap < 4; ++tap)
+            app.tap(deletion);
+        QVERIFY(app.settle().canTap(deletion));
         QVERIFY(!app.tap(deletion).canTap(deletion));
     }
 }
