@@ -28,8 +28,8 @@ InfoPage {
         MenuPage {
             image: "qrc:/assets/help/reminders.svg"
             title: "Ricevi i promemoria"
-            text: "Ogni nuovo intervento ha tre promemoria. Se non li cambi, arrivano alle 12:00: 14 giorni, "
-                  + "7 giorni e un giorno prima della data prevista. Se per uno di questi è già tardi, ricevi "
+            text: "Ogni nuovo intervento ha tre promemoria. Se non li cambi, arrivano 14 giorni, 7 giorni e "
+                  + "un giorno prima della data prevista, alle 12:00. Se per uno di questi è già tardi, ricevi "
                   + "un avviso a mezzogiorno del giorno previsto.\n\n"
                   + "Per cambiare giorni e ora, o per disattivarli, tocca la campanella in alto a sinistra "
                   + "nella sezione Pet o nell'Agenda. Le modifiche valgono per gli interventi che creerai in "
