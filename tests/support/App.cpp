@@ -6,9 +6,11 @@
 #include <QSignalSpy>
 #include <QStyleHints>
 
+// GCC 12's leak checker guesses the bounds of a plug-in's thread-local block, and at some addresses
+// crashes on its guess.
 extern "C" const char *__lsan_default_options()
 {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
 // Qt's software renderer does not free the textures of the last frame when its window goes away, and
