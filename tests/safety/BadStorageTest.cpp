@@ -48,8 +48,7 @@ private slots:
     void lockedFileIsReportedAndUsableAgainLater();
     void unusableFileEndsTheStartAndIsLeftAlone_data();
     void unusableFileEndsTheStartAndIsLeftAlone();
-    void damagedTableIsNotMistakenForAShorterOne_data();
-    void damagedTableIsNotMistakenForAShorterOne();
+    void damagedTableIsNotMistakenForAnEmptyOne();
     void undecodableValuesLeaveEveryScreenUsable();
 };
 
@@ -116,27 +115,19 @@ void BadStorageTest::unusableFileEndsTheStartAndIsLeftAlone()
     QCOMPARE(bytesOf(phone.filePath()), content);
 }
 
-void BadStorageTest::damagedTableIsNotMistakenForAShorterOne_data()
+void BadStorageTest::damagedTableIsNotMistakenForAnEmptyOne()
 {
-    QTest::addColumn<QString>("pageQuery");
-
-    QTest::newRow("before the first row") << "select rootpage from sqlite_master where name = 'table_alarms'";
-    QTest::newRow("after the first row") << "pragma page_count";
-}
-
-void BadStorageTest::damagedTableIsNotMistakenForAShorterOne()
-{
-    QFETCH(QString, pageQuery);
-
     Phone phone;
     addHousehold(Core(phone));
-    // The second and third pet no longer fit in one page, and the file's last page is theirs.
-    phone.file().run("update table_zorvels set notes = hex(zeroblob(1500)) where id > 1");
     const int pageSize = phone.file().value("pragma page_size").toInt();
-    const int page = phone.file().value(pageQuery).toInt();
+    const int page =
+        phone.file().value("select rootpage from sqlite_master where name = 'table_alarms'").toInt();
     QByteArray bytes = bytesOf(phone.filePath());
     QVERIFY(overwrite(phone.filePath(),
                       bytes.replace((page - 1) * pageSize, pageSize, QByteArray(pageSize, '?'))));
+    // Also when the damage is met after the first rows, and no commit follows that would notice it.
+    QVERIFY_THROWS_EXCEPTION(StorageError, phone.file().rows("select name from table_zorvels "
+                                                             "union all select time from table_alarms"));
 
     App app(phone);
     QVERIFY(app.shows(UNREADABLE));

@@ -91,13 +91,16 @@ void ControlsTest::turningWheelStopsAtWhateverComesNext()
         app.tap(step);
     const QQuickItem &list = *app.control(wheel);
     app.hurry(0).drag(list, {0, -100}, true);
-    QVERIFY(list.childItems().first()->property("flicking").toBool());
+    const auto isTurning = [&] { return list.childItems().first()->property("flicking").toBool(); };
+    QVERIFY(isTurning());
 
     const QSignalSpy picks(&list, SIGNAL(picked(int)));
     if (next == "notification")
         app.notifications.reportAction("any", NotificationData{"Fido", {}}.encode());
     else
         next == "back key" ? app.back() : app.tap(next);
+    app.wait(0);
+    QVERIFY(!isTurning());
     // Nor does a mouse wheel get through to a screen that slides away.
     if (app.navigator().isBusy())
         app.turn(wheel, app.control(wheel)->property("labels").toStringList().last());
