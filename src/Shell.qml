@@ -90,15 +90,11 @@ Item {
         id: titleWindow
     }
 
-    Loader {
-        active: shell.app.alerts.showing
-
-        sourceComponent: Alert {
-            z: 1
-            visible: true
-            title: shell.app.alerts.title
-            message: shell.app.alerts.message
-            onConfirmed: shell.app.alerts.dismiss()
-        }
+    Alert {
+        z: 1
+        visible: shell.app.alerts.showing
+        title: shell.app.alerts.title
+        message: shell.app.alerts.message
+        onConfirmed: shell.app.alerts.dismiss()
     }
 }
