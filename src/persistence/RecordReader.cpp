@@ -7,11 +7,12 @@ SharedList<Record> RecordReader::all(const Table &table)
 
 std::shared_ptr<Record> RecordReader::byKey(const Table &table, int key)
 {
-    const auto &built = m_built[&table];
-    if (const auto found = built.find(key); found != built.end())
-        return found->second;
-    const SharedList<Record> records = read(table, m_statements.selectByKey(table), {key});
-    return records.empty() ? nullptr : records.front();
+    auto &record = m_readByKey[{&table, key}];
+    if (!record) {
+        if (const auto records = read(table, m_statements.selectByKey(table), {key}); !records.empty())
+            record = records.front();
+    }
+    return record;
 }
 
 SharedList<Record> RecordReader::read(const Table &table, Statement &select, const QVariantList &values)
@@ -23,32 +24,24 @@ SharedList<Record> RecordReader::read(const Table &table, Statement &select, con
         int key;
     };
     SharedList<Record> records;
-    QVarLengthArray<Record *> fresh;
     std::vector<Link> links;
 
-    auto &built = m_built[&table];
     select.forEachRow(values, [&](const QSqlQuery &row) {
         int column = 0;
-        const int key = row.value(column++).toInt();
-        auto &record = built[key];
-        if (!record) {
-            record = table.create();
-            record->setId(key);
-            for (const auto &field : table.fields)
-                field.decodeInto(*record, row.value(column++));
-            if (table.base) {
-                for (const auto &field : table.base().fields)
-                    field.decodeInto(*record, row.value(column++));
-            }
-            // A record with an owner is only ever read through the owner's list, which points it back.
-            for (const auto &reference : table.references) {
-                if (reference.role == Table::Reference::Role::Shared)
-                    links.push_back({record.get(), &reference, row.value(column).toInt()});
-                ++column;
-            }
-            fresh.append(record.get());
+        Record &record = *records.emplace_back(table.create());
+        record.setId(row.value(column++).toInt());
+        for (const auto &field : table.fields)
+            field.decodeInto(record, row.value(column++));
+        if (table.base) {
+            for (const auto &field : table.base().fields)
+                field.decodeInto(record, row.value(column++));
         }
-        records.push_back(record);
+        // A record with an owner is only ever read through the owner's list, which points it back.
+        for (const auto &reference : table.references) {
+            if (reference.role == Table::Reference::Role::Shared)
+                links.push_back({&record, &reference, row.value(column).toInt()});
+            ++column;
+        }
     });
 
     // Only now, with the statement finished, since what follows may need it again.
@@ -56,7 +49,7 @@ SharedList<Record> RecordReader::read(const Table &table, Statement &select, con
         if (key > 0)
             reference->set(*from, byKey(reference->target(), key).get());
     }
-    for (Record *record : fresh) {
+    for (const auto &record : records) {
         if (table.base)
             readLists(table.base(), *record);
         readLists(table, *record);

@@ -2,7 +2,7 @@
 
 #include "persistence/Statements.h"
 
-#include <unordered_map>
+#include <map>
 
 /// One read: builds a new graph of records in which a row that is reached twice is one object.
 class RecordReader
@@ -19,5 +19,6 @@ private:
     void readLists(const Table &table, Record &owner);
 
     Statements &m_statements;
-    std::unordered_map<const Table *, std::unordered_map<int, std::shared_ptr<Record>>> m_built;
+    /// Only a shared reference reaches a row twice: the element of a list has one owner.
+    std::map<std::pair<const Table *, int>, std::shared_ptr<Record>> m_readByKey;
 };
