@@ -13,11 +13,15 @@ extern "C" const char *__lsan_default_options()
     return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 
-// Qt's software renderer does not free the textures of the last frame when its window goes away, and
-// newer versions of fontconfig keep a few blocks for good.
+// Qt's software renderer does not free the textures of the last frame when its window goes away, newer
+// versions of fontconfig keep a few blocks for good, and Qt 6.4's text fields can lose their copy of a press.
 extern "C" const char *__lsan_default_suppressions()
 {
-    return "leak:QSGTexture::QSGTexture\nleak:libfontconfig.so";
+    return "leak:QSGTexture::QSGTexture\n"
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+           "leak:libQt6QuickTemplates2.so\n"
+#endif
+           "leak:libfontconfig.so";
 }
 
 namespace {
